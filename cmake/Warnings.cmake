@@ -26,3 +26,25 @@ function(kbs_test name)
     kbs_version_block(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The library of one layer folder: every source file in it, one unit each.
+function(kbs_layer name)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        kbs_library(${name} ${sources})
+        target_link_libraries(${name} PUBLIC ${ARGN})
+    else()
+        # A layer whose units are still to come: headers only.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
+endfunction()
+
+# The test executable of one layer folder: every test source in it.
+function(kbs_layer_test name)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        kbs_test(${name} SOURCES ${sources} LIBS ${ARGN})
+    endif()
+endfunction()
