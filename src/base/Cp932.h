@@ -13,7 +13,9 @@ enum class ByteKind { Single, Lead, Trail };
 constexpr bool IsLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
-inline bool IsLeadByte(char c) { return IsLeadByte(static_cast<unsigned char>(c)); }
+inline bool IsLeadByte(char c) {
+    return IsLeadByte(static_cast<unsigned char>(c));
+}
 
 // Bytes of the character starting at `index` (0-based): 2 for a lead byte followed by
 // another byte, else 1. A lead byte at the very end counts as a single byte.

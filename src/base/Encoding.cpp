@@ -11,7 +11,7 @@ namespace {
 // One open conversion descriptor per direction, reused: opening one is far dearer than
 // converting a short string.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from, bool fromUtf8)
         : cd_(iconv_open(to, from)), fromUtf8_(fromUtf8) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
@@ -53,7 +53,7 @@ public:
         return clean;
     }
 
-private:
+  private:
     iconv_t cd_;
     bool fromUtf8_;
 };

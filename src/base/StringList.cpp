@@ -7,13 +7,13 @@ namespace kbs {
 
 // Brackets one change: Changing before it, Changed after it, also when it throws.
 class StringList::Edit {
-public:
+  public:
     explicit Edit(StringList& list) : list_(list) { list_.BeginUpdate(); }
     ~Edit() { list_.EndUpdate(); }
     Edit(const Edit&) = delete;
     Edit& operator=(const Edit&) = delete;
 
-private:
+  private:
     StringList& list_;
 };
 

@@ -11,7 +11,7 @@
 namespace kbs {
 
 class StringList {
-public:
+  public:
     using Event = std::function<void()>;
 
     // Called before and after every change, once per outermost BeginUpdate/EndUpdate.
@@ -45,7 +45,7 @@ public:
 
     bool operator==(const StringList& other) const { return items_ == other.items_; }
 
-private:
+  private:
     class Edit;
 
     void Changing();
