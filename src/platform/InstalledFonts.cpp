@@ -17,16 +17,21 @@ struct PatternDeleter {
 struct ObjectSetDeleter {
     void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
 };
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
 
 StringList LoadInstalledFonts() {
+    // A configuration of our own, freed after use, rather than fontconfig's process-wide one.
+    const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
     const std::unique_ptr<FcPattern, PatternDeleter> all(FcPatternCreate());
     const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
         FcObjectSetBuild(FC_FAMILY, nullptr));
-    if (!all || !objects) {
+    if (!config || !all || !objects) {
         return {};
     }
     const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
-        FcFontList(nullptr, all.get(), objects.get()));
+        FcFontList(config.get(), all.get(), objects.get()));
     return fonts ? FontFamilyNames(*fonts) : StringList();
 }
 
