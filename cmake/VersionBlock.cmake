@@ -27,8 +27,9 @@ constexpr std::array kEntries{
     kbs::VersionEntry::Binary("\\VarFileInfo\\Translation", kTranslation),
 };
 
-// "used" keeps the block although nothing in the program refers to it.
-[[gnu::used, gnu::section(".kbs_version")]] constexpr auto kVersionBlock =
+// Nothing in the program refers to the block: "used" keeps the compiler from dropping it, and
+// "retain" keeps the linker from collecting it as garbage.
+[[gnu::used, gnu::retain, gnu::section(".kbs_version")]] constexpr auto kVersionBlock =
     kbs::BuildVersionBlock<kbs::VersionBlockSize(kEntries)>(kEntries);
 
 }  // namespace

@@ -61,5 +61,16 @@ TEST_F(NoScheduler, MachineWithoutCupsHasNoPrinter) {
     EXPECT_EQ(printer.GetPorts().Count(), 0u);
 }
 
+TEST_F(NoScheduler, GlobalPrinterInfoIsMadeOnFirstUseAndAfresh) {
+    DestroyPrinterInfo();
+    TZrPrinter& first = PrinterInfo();
+    EXPECT_FALSE(first.HasPrinter());
+    EXPECT_EQ(&PrinterInfo(), &first);
+    first.OnPrintersChange = [](TZrPrinter&) {};
+    CreatePrinterInfo();
+    EXPECT_FALSE(PrinterInfo().OnPrintersChange);
+    DestroyPrinterInfo();
+}
+
 }  // namespace
 }  // namespace kbs
