@@ -1,6 +1,7 @@
 #include "platform/Holidays.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,12 @@ TEST_F(HolidayFile, FolderOfThatNameIsAnErrorNamingTheFile) {
         EXPECT_EQ(error.FileName(), path);
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
     }
+}
+
+TEST_F(HolidayFile, FifoOfThatNameIsAnErrorNotAWait) {
+    const std::string path = folder_.Path("Holiday.tkd");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(THoliday table(path), EFOpenError);
 }
 
 TEST(HolidayTable, ReadsTheFileBesideTheProgram) {
