@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Cp932.h"
-#include "base/Encoding.h"
+#include "text/ManuscriptMarks.h"
 #include "text/Strs.h"
 
 namespace kbs {
@@ -11,27 +11,22 @@ namespace {
 
 constexpr std::size_t kFirstWindow = 256;
 
-const std::string& AnnotationOpen() {
-    static const std::string mark = Sj("［＃");
-    return mark;
-}
-const std::string& AnnotationClose() {
-    static const std::string mark = Sj("］");
-    return mark;
-}
-const std::string& RubyOpen() {
-    static const std::string mark = Sj("《");
-    return mark;
-}
-const std::string& RubyClose() {
-    static const std::string mark = Sj("》");
-    return mark;
-}
-
 TIntegers PositionsOf(std::string_view pattern, std::string_view text) {
     TIntegers positions;
     FindAllPositions(pattern, text, 0, positions);
     return positions;
+}
+
+// Whether the window ends with the first part of a marker of several characters, which
+// the rest may complete.
+bool EndsInsideMarker(std::string_view window) {
+    const std::string& mark = Marks().noteOpen;
+    for (std::size_t k = 1; k < mark.size(); ++k) {
+        if (window.ends_with(std::string_view(mark).substr(0, k))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -39,10 +34,10 @@ TIntegers PositionsOf(std::string_view pattern, std::string_view text) {
 RestText::RestText(std::string_view text, const RestOptions& options)
     : text_(text), options_(options) {
     if (options_.hideAnnotations) {
-        annotationCloses_ = PositionsOf(AnnotationClose(), text_);
+        annotationCloses_ = PositionsOf(Marks().noteClose, text_);
     }
     if (options_.hideRuby) {
-        rubyCloses_ = PositionsOf(RubyClose(), text_);
+        rubyCloses_ = PositionsOf(Marks().rubyClose, text_);
     }
 }
 
@@ -104,18 +99,20 @@ void RestText::Grow() {
     // The window doubles until its transform is known to be a prefix of the rest's.
     std::size_t target = from_ + std::max(kFirstWindow, 2 * (windowEnd_ - from_));
     std::size_t end = windowEnd_;
-    while (end < target && end < text_.size()) {
+    while (end < text_.size() &&
+           (end < target || EndsInsideMarker(text_.substr(from_, end - from_)))) {
         end += CharLength(text_, end);
     }
     windowEnd_ = end;
     complete_ = end >= text_.size();
     Stages stages = Transform(text_.substr(from_, end - from_));
     const bool exact =
-        complete_ || ((!options_.hideAnnotations ||
-                       SpansCloseInside(stages.expanded, AnnotationOpen(), AnnotationClose(),
-                                        annotationCloses_, end)) &&
-                      (!options_.hideRuby || SpansCloseInside(stages.stripped, RubyOpen(),
-                                                              RubyClose(), rubyCloses_, end)));
+        complete_ ||
+        ((!options_.hideAnnotations ||
+          SpansCloseInside(stages.expanded, Marks().noteOpen, Marks().noteClose, annotationCloses_,
+                           end)) &&
+         (!options_.hideRuby || SpansCloseInside(stages.stripped, Marks().rubyOpen,
+                                                 Marks().rubyClose, rubyCloses_, end)));
     if (exact) {
         built_ = std::move(stages.result);
     }

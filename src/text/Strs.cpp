@@ -8,22 +8,10 @@
 #include "base/Encoding.h"
 #include "platform/CharTypes.h"
 #include "text/ColumnFitter.h"
+#include "text/ManuscriptMarks.h"
 
 namespace kbs {
 namespace {
-
-struct Markers {
-    std::string rubyOpen = Sj("《");
-    std::string rubyClose = Sj("》");
-    std::string rubyBar = Sj("｜");
-    std::string noteOpen = Sj("［＃");
-    std::string noteClose = Sj("］");
-};
-
-const Markers& TheMarkers() {
-    static const Markers markers;
-    return markers;
-}
 
 TIntegers PositionsOf(std::string_view pattern, std::string_view text) {
     TIntegers positions;
@@ -162,12 +150,12 @@ std::string RemoveEnclosed(std::string_view text, std::string_view openMark,
 }
 
 std::string StripRuby(std::string_view text) {
-    const Markers& m = TheMarkers();
+    const ManuscriptMarks& m = Marks();
     return RemoveEnclosed(RemoveEnclosed(text, m.rubyOpen, m.rubyClose), m.rubyBar, {});
 }
 
 std::string StripAnnotations(std::string_view text) {
-    const Markers& m = TheMarkers();
+    const ManuscriptMarks& m = Marks();
     return RemoveEnclosed(text, m.noteOpen, m.noteClose);
 }
 
@@ -286,7 +274,7 @@ void MarkHiddenChars(std::string_view text, std::string_view marks, bool ruby, b
     if (text.empty()) {
         return;
     }
-    const Markers& m = TheMarkers();
+    const ManuscriptMarks& m = Marks();
     if (ruby) {
         MarkEnclosed(text, m.rubyOpen, m.rubyClose, hidden);
         MarkEnclosed(text, m.rubyBar, {}, hidden);
