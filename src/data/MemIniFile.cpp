@@ -2,19 +2,10 @@
 
 #include "base/Cp932.h"
 #include "base/FileBytes.h"
+#include "base/Trim.h"
 
 namespace kbs {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 char UpperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -166,7 +157,7 @@ void TMemIniFile::SetText(std::string_view text) {
         std::size_t end = text.find_first_of("\r\n", i);
         if (end == std::string_view::npos)
             end = text.size();
-        const std::string_view line = Trim(text.substr(i, end - i));
+        const std::string_view line = TrimControls(text.substr(i, end - i));
         i = end + ((end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ? 2 : 1);
 
         if (line.empty() || line.front() == ';') {
@@ -174,15 +165,15 @@ void TMemIniFile::SetText(std::string_view text) {
         }
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             sections_.push_back(
-                {std::string(Trim(line.substr(1, line.size() - 2))), {}, {}, false});
+                {std::string(TrimControls(line.substr(1, line.size() - 2))), {}, {}, false});
             current = &sections_.back();
         } else if (current != nullptr) {
             const std::size_t eq = line.find('=');
             if (eq == std::string_view::npos) {
                 current->AddLine(std::string(line));
             } else {
-                current->AddLine(std::string(Trim(line.substr(0, eq))) + "=" +
-                                 std::string(Trim(line.substr(eq + 1))));
+                current->AddLine(std::string(TrimControls(line.substr(0, eq))) + "=" +
+                                 std::string(TrimControls(line.substr(eq + 1))));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/NumberText.h"
+#include "base/Trim.h"
 #include "platform/ElfSection.h"
 #include "platform/ProcessObject.h"
 #include "platform/ProgramPath.h"
@@ -13,16 +14,6 @@ namespace kbs {
 namespace {
 
 constexpr std::size_t kPartLimit = 10;
-
-std::string_view TrimControls(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::string HexWord(std::string_view bytes, std::size_t at) {
     const unsigned word = static_cast<unsigned char>(bytes[at]) |
