@@ -11,11 +11,11 @@
 namespace kbs {
 namespace {
 
-// A step of the conversion failed; the message says which and why.
 std::string Reason(const std::string& what, int error) {
     return what + ": " + std::strerror(error);
 }
 
+// A step of the conversion failed; the message says which and why.
 class StepFailed : public Exception {
   public:
     StepFailed(const std::string& what, int error) : Exception(Reason(what, error)) {}
@@ -34,7 +34,7 @@ const char* KindOf(mode_t mode) {
         return "a device";
     if (S_ISSOCK(mode))
         return "a socket";
-    return "not a regular file";
+    return "an unknown kind";
 }
 
 std::string NotAFile(mode_t mode) {
