@@ -3,10 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "FixedCanvas.h"
 #include "RandomCp932.h"
+#include "SoundLines.h"
 #include "base/Cp932.h"
 #include "base/Encoding.h"
 #include "text/Strs.h"
@@ -195,21 +194,6 @@ TEST_F(BreakLinesTest, HardBreaksTravelWithTheirLine) {
     EXPECT_THAT(Break(Repeat(Sj("あ"), 10) + "\r\nx", Settings{}), ElementsAre(22, 1));
 }
 
-// Every line is whole characters, the lines cover the text, CR LF is never split.
-void ExpectSoundLines(const std::string& text, const TIntegers& lines) {
-    const auto total = std::accumulate(lines.begin(), lines.end(), std::int64_t{0});
-    ASSERT_EQ(total, static_cast<std::int64_t>(text.size()));
-    std::size_t end = 0;
-    for (const std::int32_t n : lines) {
-        ASSERT_TRUE(n > 0 || text.empty());
-        end += static_cast<std::size_t>(n);
-        if (end < text.size()) {
-            ASSERT_NE(ByteKindAt(text, end), ByteKind::Trail) << end;
-            ASSERT_FALSE(text[end - 1] == '\r' && text[end] == '\n') << end;
-        }
-    }
-}
-
 TEST_F(BreakLinesTest, InvariantsOnRandomTexts) {
     test::RandomCp932 random(4242);
     for (int round = 0; round < 3000; ++round) {
@@ -236,12 +220,8 @@ TEST_F(BreakLinesTest, InvariantsOnRandomTexts) {
         s.noStartChars = "1" + Sj("。");
         s.reserve = static_cast<std::int8_t>(random.Below(3));
         HiddenCacheText().clear();
-        const TIntegers lines = Break(text, s);
-        ExpectSoundLines(text, lines);
-        if (HasFatalFailure()) {
-            ADD_FAILURE() << ::testing::PrintToString(text) << " round " << round;
-            return;
-        }
+        const std::string fault = test::LineFault(text, Break(text, s));
+        ASSERT_EQ(fault, "") << ::testing::PrintToString(text) << " round " << round;
     }
 }
 
