@@ -3,6 +3,7 @@
 // text-layout settings, three lists and 32 more elements.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +97,7 @@ class TEditorStyle : public TBaseStyle, public TEditorStyleSettings {
     void DoSetColors(int index, TColor value) override;
     void DoConvertLineWidths(const LineWidthConversion& convert) override;
     void DefaultIndexChanged(int index) override;
+    void ApplyBuiltInStyle(int number) override;
     void SaveCopy() override;
     void RestoreCopy() override;
     void SwitchToPaper() override;
@@ -103,6 +105,12 @@ class TEditorStyle : public TBaseStyle, public TEditorStyleSettings {
 
     // As the base style's, over the 32 editor elements (positions 0 to 31).
     void ClearInapplicable(int position);
+
+    // Helpers of the built-in styles. Mode 1 for the editor elements whose property numbers
+    // are in the set, 0 for the others; a selection switched on shows as 2.
+    void SetElementModes(const std::bitset<256>& numbers);
+    // Black marks on white paper, with the modes and line widths that print well.
+    void PrepareForPrinting();
 
     TEditorStyle* SavedCopy() const { return savedCopy_.get(); }
 
