@@ -8,6 +8,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/ConsoleReport.h"
 #include "convert/FileConverter.h"
+#include "convert/ProgramStartUp.h"
 #include "convert/StyleUpgrade.h"
 #include "platform/VerInfos.h"
 #include "style/ViewInfos.h"
@@ -29,6 +30,7 @@ int Convert(const kbs::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const kbs::ProgramStartUp startUp;
     const kbs::CommandLine line =
         kbs::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
     switch (line.action) {
