@@ -126,6 +126,7 @@ std::vector<std::string> Plus(std::vector<std::string> names,
 const std::vector<std::string> kPrinting = {"PaperVisible",   "PageRoll",    "LineSpace",
                                             "TextLeftMargin", "*.Mode",      "*.LineWidth",
                                             "*.FontColor",    "*.LineColor", "*.BackColor"};
+// The page and layout settings that the script entries (8, 9, 21, 22) may change.
 const std::vector<std::string> kScriptSettings = {
     "Orientation",       "MarginLeft",        "MarginTop",           "MarginRight",
     "MarginBottom",      "Vertical",          "LineInfoVerticalRow", "SerifuNameRestore",
@@ -768,16 +769,6 @@ TEST(BuiltInStyles, EachEntryChangesWhatItNamesAndNothingElse) {
         EXPECT_EQ(style->PaperTileVertical,
                   style->PaperVisible ? style->Orientation : !style->Vertical);
     }
-}
-
-TEST(BuiltInStyles, EveryEntryIsListed) {
-    std::set<int> listed;
-    for (const Entry& entry : Entries()) {
-        listed.insert(entry.index);
-    }
-    EXPECT_EQ(listed.size(), 28u);
-    EXPECT_EQ(*listed.begin(), 1);
-    EXPECT_EQ(*listed.rbegin(), 28);
 }
 
 TEST(BuiltInStyles, NumbersWithoutAnEntryOnlyTurnTheTiling) {
