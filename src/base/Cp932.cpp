@@ -26,15 +26,29 @@ std::size_t AnsiPos(std::string_view sub, std::string_view text) {
     return 0;
 }
 
-std::string AnsiUpperAscii(std::string_view text) {
+namespace {
+
+// Maps the ASCII letters from `first` to `first` + 25 by `offset`, stepping over double-byte
+// characters whole.
+std::string ShiftAsciiLetters(std::string_view text, char first, int offset) {
     std::string result(text);
     for (std::size_t i = 0; i < result.size(); i += CharLength(result, i)) {
         char& c = result[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= first && c <= first + 25) {
+            c = static_cast<char>(c + offset);
         }
     }
     return result;
+}
+
+}  // namespace
+
+std::string AnsiUpperAscii(std::string_view text) {
+    return ShiftAsciiLetters(text, 'a', 'A' - 'a');
+}
+
+std::string AnsiLowerAscii(std::string_view text) {
+    return ShiftAsciiLetters(text, 'A', 'a' - 'A');
 }
 
 }  // namespace kbs

@@ -33,5 +33,7 @@ std::size_t AnsiPos(std::string_view sub, std::string_view text);
 // Upper-cases the ASCII letters and steps over double-byte characters whole, so that a
 // trail byte that happens to be a letter is never changed. Used for INI name lookup.
 std::string AnsiUpperAscii(std::string_view text);
+// The same for lower case.
+std::string AnsiLowerAscii(std::string_view text);
 
 }  // namespace kbs

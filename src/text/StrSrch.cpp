@@ -15,17 +15,6 @@ unsigned char Byte(const char* p) {
 
 // Lower-case form of the ASCII letters, double-byte characters stepped over whole: the
 // counterpart of AnsiUpperAscii for the automaton's lower row.
-std::string AnsiLowerAscii(std::string_view text) {
-    std::string result(text);
-    for (std::size_t i = 0; i < result.size(); i += CharLength(result, i)) {
-        char& c = result[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
-
 std::string MapUpper(std::string_view text) {
     std::string result(text);
     for (char& c : result) {

@@ -42,6 +42,8 @@ TEST(Cp932, UpperCasingStepsOverDoubleByteCharacters) {
     ASSERT_EQ(wide, "\x82\x61");
     EXPECT_EQ(AnsiUpperAscii("style" + wide + "key"), "STYLE" + wide + "KEY");
     EXPECT_EQ(AnsiUpperAscii("Mixed_123"), "MIXED_123");
+    // ア is 0x83 0x41: its trail byte 'A' must stay so.
+    EXPECT_EQ(AnsiLowerAscii("KEY" + Sj("ア") + "Z"), "key" + Sj("ア") + "z");
 }
 
 }  // namespace
