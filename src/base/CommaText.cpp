@@ -82,31 +82,48 @@ std::string JoinCommaText(const std::vector<std::string>& fields) {
     return result;
 }
 
-std::vector<std::string> SplitCommaText(std::string_view text) {
-    std::vector<std::string> fields;
+namespace {
+
+// Calls `field` with each field of the comma text in turn.
+template <class OnField>
+void ScanCommaText(std::string_view text, OnField field) {
     // A zero byte ends the text, as it would for the platform's own string routines.
     text = text.substr(0, text.find('\0'));
     std::size_t i = SkipBlanks(text, 0);
     while (i < text.size()) {
         if (text[i] == kQuote) {
-            fields.push_back(ExtractQuoted(text, i));
+            field(ExtractQuoted(text, i));
         } else {
             const std::size_t start = i;
             while (i < text.size() && static_cast<unsigned char>(text[i]) > 0x20 &&
                    text[i] != kDelimiter) {
                 i += CharLength(text, i);
             }
-            fields.emplace_back(text.substr(start, i - start));
+            field(text.substr(start, i - start));
         }
         i = SkipBlanks(text, i);
         if (i < text.size() && text[i] == kDelimiter) {
             if (i + 1 == text.size()) {
-                fields.emplace_back();
+                field(std::string_view());
             }
             i = SkipBlanks(text, i + 1);
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommaText(std::string_view text) {
+    std::vector<std::string> fields;
+    fields.reserve(9);  // an element value's fields
+    ScanCommaText(text, [&](auto field) { fields.emplace_back(std::move(field)); });
     return fields;
+}
+
+std::size_t CommaTextFieldCount(std::string_view text) {
+    std::size_t count = 0;
+    ScanCommaText(text, [&](const auto&) { ++count; });
+    return count;
 }
 
 }  // namespace kbs

@@ -16,6 +16,8 @@ std::string JoinCommaText(const std::vector<std::string>& fields);
 // hold anything, and a comma at the very end adds one empty field. Double-byte characters
 // are stepped over whole.
 std::vector<std::string> SplitCommaText(std::string_view text);
+// How many fields SplitCommaText would give.
+std::size_t CommaTextFieldCount(std::string_view text);
 
 // Doubles every double quote (outside double-byte characters) and encloses the result.
 std::string QuoteString(std::string_view text);

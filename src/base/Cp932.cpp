@@ -28,6 +28,10 @@ std::size_t AnsiPos(std::string_view sub, std::string_view text) {
 
 namespace {
 
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // Maps the ASCII letters from `first` to `first` + 25 by `offset`, stepping over double-byte
 // characters whole.
 std::string ShiftAsciiLetters(std::string_view text, char first, int offset) {
@@ -49,6 +53,34 @@ std::string AnsiUpperAscii(std::string_view text) {
 
 std::string AnsiLowerAscii(std::string_view text) {
     return ShiftAsciiLetters(text, 'A', 'a' - 'A');
+}
+
+// Equal lead bytes keep both texts on the same character boundaries.
+bool SameTextAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a == b) {
+        return true;  // the usual case, and a fast one
+    }
+    for (std::size_t i = 0; i < a.size();) {
+        const std::size_t n = CharLength(a, i);
+        if (n == 2 ? a.compare(i, 2, b.substr(i, 2)) != 0 : UpperAscii(a[i]) != UpperAscii(b[i])) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+std::size_t HashTextAscii(std::string_view text) {
+    // Folding bit 5 of every byte maps each ASCII letter to one value; texts that
+    // SameTextAscii calls equal differ in nothing else, so they hash alike.
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : text) {
+        hash = (hash ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211ull;
+    }
+    return hash;
 }
 
 }  // namespace kbs

@@ -36,4 +36,10 @@ std::string AnsiUpperAscii(std::string_view text);
 // The same for lower case.
 std::string AnsiLowerAscii(std::string_view text);
 
+// Equal with ASCII letter case ignored and double-byte characters compared byte for byte:
+// AnsiUpperAscii(a) == AnsiUpperAscii(b), without making either.
+bool SameTextAscii(std::string_view a, std::string_view b);
+// A hash that agrees with SameTextAscii.
+std::size_t HashTextAscii(std::string_view text);
+
 }  // namespace kbs

@@ -32,7 +32,7 @@ const std::vector<std::string>& ElementKeys() {
 // form would take its face for a font spec and its line style for a size.
 bool InCurrentLayout(const TMemIniFile& ini) {
     for (const std::string& key : ElementKeys()) {
-        if (SplitCommaText(ini.ReadString(kStyleSection, key, "")).size() > 7) {
+        if (CommaTextFieldCount(ini.Lookup(kStyleSection, key).value_or("")) > 7) {
             return true;
         }
     }

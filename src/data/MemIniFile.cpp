@@ -7,26 +7,6 @@
 namespace kbs {
 namespace {
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Names compare with ASCII letter case ignored, double-byte characters byte for byte.
-// Equal lead bytes keep both names on the same character boundaries.
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size();) {
-        const std::size_t n = CharLength(a, i);
-        if (n == 2 ? a.compare(i, 2, b.substr(i, 2)) != 0 : UpperAscii(a[i]) != UpperAscii(b[i])) {
-            return false;
-        }
-        i += n;
-    }
-    return true;
-}
-
 // The key of a line: the text before its first "=", or none for a keyless line.
 bool LineKey(std::string_view line, std::string_view& key) {
     const std::size_t eq = line.find('=');
@@ -39,28 +19,71 @@ bool LineKey(std::string_view line, std::string_view& key) {
 
 }  // namespace
 
-// Index of the last line whose key is `key`, or -1: the last occurrence wins.
-int TMemIniFile::Section::FindKey(const std::string& key) const {
-    if (!indexValid) {
-        keyIndex.clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            std::string_view lineKey;
-            if (LineKey(lines[i], lineKey)) {
-                keyIndex[AnsiUpperAscii(lineKey)] = i;
-            }
+std::string_view TMemIniFile::Section::KeyOf(std::size_t line) const {
+    return std::string_view(lines[line]).substr(0, tags[line].length);
+}
+
+std::size_t TMemIniFile::Section::Probe(std::string_view key, const KeyTag& tag) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t pos = tag.hash & mask;; pos = (pos + 1) & mask) {
+        const int line = slots[pos];
+        if (line < 0) {
+            return pos;
         }
-        indexValid = true;
+        const auto l = static_cast<std::size_t>(line);
+        if (tags[l] == tag && SameTextAscii(KeyOf(l), key)) {
+            return pos;
+        }
     }
-    const auto it = keyIndex.find(AnsiUpperAscii(key));
-    return it == keyIndex.end() ? -1 : static_cast<int>(it->second);
+}
+
+void TMemIniFile::Section::Index(std::size_t line) const {
+    if (tags[line].length == KeyTag::kNoKey) {
+        return;
+    }
+    if ((slotsUsed + 1) * 2 > slots.size()) {
+        Rebuild();  // indexes every line, this one included
+        return;
+    }
+    int& slot = slots[Probe(KeyOf(line), tags[line])];
+    slotsUsed += slot < 0 ? 1 : 0;
+    slot = static_cast<int>(line);
+}
+
+void TMemIniFile::Section::Rebuild() const {
+    std::size_t size = 16;
+    while (size < lines.size() * 4) {
+        size *= 2;
+    }
+    slots.assign(size, -1);
+    slotsUsed = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Index(i);
+    }
+}
+
+int TMemIniFile::Section::FindKey(std::string_view key) const {
+    if (slots.empty()) {
+        Rebuild();
+    }
+    return slots[Probe(key, KeyTag{key.size(), HashTextAscii(key)})];
 }
 
 void TMemIniFile::Section::AddLine(std::string line) {
-    std::string_view lineKey;
-    if (indexValid && LineKey(line, lineKey)) {
-        keyIndex[AnsiUpperAscii(lineKey)] = lines.size();
-    }
+    const std::size_t eq = line.find('=');
+    tags.push_back(eq == std::string::npos
+                       ? KeyTag{KeyTag::kNoKey, 0}
+                       : KeyTag{eq, HashTextAscii(std::string_view(line).substr(0, eq))});
     lines.push_back(std::move(line));
+    if (!slots.empty()) {
+        Index(lines.size() - 1);
+    }
+}
+
+void TMemIniFile::Section::EraseLine(std::size_t index) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+    tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(index));
+    slots.clear();  // line numbers moved: rebuilt on the next lookup
 }
 
 TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) {
@@ -74,41 +97,39 @@ TMemIniFile::TMemIniFile(std::string fileName, std::string_view text)
     SetText(text);
 }
 
-TMemIniFile::Section* TMemIniFile::FindSection(const std::string& name) {
+TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) {
     for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
-        if (SameName(it->name, name)) {
+        if (SameTextAscii(it->name, name)) {
             return &*it;
         }
     }
     return nullptr;
 }
 
-const TMemIniFile::Section* TMemIniFile::FindSection(const std::string& name) const {
+const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) const {
     return const_cast<TMemIniFile*>(this)->FindSection(name);
 }
 
-std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
-                                    const std::string& fallback) const {
+std::optional<std::string_view> TMemIniFile::Lookup(std::string_view section,
+                                                    std::string_view key) const {
     const Section* s = FindSection(section);
-    if (s == nullptr) {
-        return fallback;
-    }
-    const int i = s->FindKey(key);
+    const int i = s != nullptr ? s->FindKey(key) : -1;
     if (i < 0) {
-        return fallback;
+        return std::nullopt;
     }
-    const std::string& line = s->lines[static_cast<std::size_t>(i)];
-    return line.substr(line.find('=') + 1);
+    return std::string_view(s->lines[static_cast<std::size_t>(i)]).substr(key.size() + 1);
 }
 
-void TMemIniFile::WriteString(const std::string& section, const std::string& key,
+void TMemIniFile::WriteString(std::string_view section, std::string_view key,
                               const std::string& value) {
     Section* s = FindSection(section);
     if (s == nullptr) {
-        sections_.push_back({section, {}, {}, false});
+        sections_.push_back({std::string(section), {}, {}, {}, 0});
         s = &sections_.back();
     }
-    std::string line = key + "=" + value;
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append(1, '=').append(value);
     const int i = s->FindKey(key);
     if (i >= 0) {
         s->lines[static_cast<std::size_t>(i)] = std::move(line);
@@ -117,7 +138,7 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
     }
 }
 
-std::vector<std::string> TMemIniFile::ReadSection(const std::string& section) const {
+std::vector<std::string> TMemIniFile::ReadSection(std::string_view section) const {
     std::vector<std::string> keys;
     if (const Section* s = FindSection(section)) {
         for (const std::string& line : s->lines) {
@@ -128,17 +149,21 @@ std::vector<std::string> TMemIniFile::ReadSection(const std::string& section) co
     return keys;
 }
 
-void TMemIniFile::DeleteKey(const std::string& section, const std::string& key) {
+bool TMemIniFile::SectionExists(std::string_view section) const {
+    const Section* s = FindSection(section);
+    return s != nullptr && !s->lines.empty();
+}
+
+void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
     if (Section* s = FindSection(section)) {
         const int i = s->FindKey(key);
         if (i >= 0) {
-            s->lines.erase(s->lines.begin() + i);
-            s->indexValid = false;
+            s->EraseLine(static_cast<std::size_t>(i));
         }
     }
 }
 
-void TMemIniFile::EraseSection(const std::string& section) {
+void TMemIniFile::EraseSection(std::string_view section) {
     if (Section* s = FindSection(section)) {
         sections_.erase(sections_.begin() + (s - sections_.data()));
     }
@@ -165,16 +190,20 @@ void TMemIniFile::SetText(std::string_view text) {
         }
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             sections_.push_back(
-                {std::string(TrimControls(line.substr(1, line.size() - 2))), {}, {}, false});
+                {std::string(TrimControls(line.substr(1, line.size() - 2))), {}, {}, {}, 0});
             current = &sections_.back();
         } else if (current != nullptr) {
             const std::size_t eq = line.find('=');
             if (eq == std::string_view::npos) {
                 current->AddLine(std::string(line));
-            } else {
-                current->AddLine(std::string(TrimControls(line.substr(0, eq))) + "=" +
-                                 std::string(TrimControls(line.substr(eq + 1))));
+                continue;
             }
+            const std::string_view key = TrimControls(line.substr(0, eq));
+            const std::string_view value = TrimControls(line.substr(eq + 1));
+            std::string stored;
+            stored.reserve(key.size() + 1 + value.size());
+            stored.append(key).append(1, '=').append(value);
+            current->AddLine(std::move(stored));
         }
     }
 }

@@ -2,9 +2,9 @@
 // The in-memory INI file. Its reading and writing rules decide the bytes of every style
 // file, so they are kept exactly: see SetText and GetText.
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/CustomIniFile.h"
@@ -21,13 +21,14 @@ class TMemIniFile : public TCustomIniFile {
 
     const std::string& FileName() const { return fileName_; }
 
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& fallback) const override;
-    void WriteString(const std::string& section, const std::string& key,
+    std::optional<std::string_view> Lookup(std::string_view section,
+                                           std::string_view key) const override;
+    void WriteString(std::string_view section, std::string_view key,
                      const std::string& value) override;
-    std::vector<std::string> ReadSection(const std::string& section) const override;
-    void DeleteKey(const std::string& section, const std::string& key) override;
-    void EraseSection(const std::string& section) override;
+    std::vector<std::string> ReadSection(std::string_view section) const override;
+    bool SectionExists(std::string_view section) const override;
+    void DeleteKey(std::string_view section, std::string_view key) override;
+    void EraseSection(std::string_view section) override;
     // Writes GetText to the file. Throws EFCreateError when it cannot.
     void UpdateFile() override;
 
@@ -41,20 +42,39 @@ class TMemIniFile : public TCustomIniFile {
     std::vector<std::string> SectionNames() const;
 
   private:
-    // Lines as stored; a key index (upper-cased key -> last line with it) makes lookups
-    // cheap and is rebuilt after a deletion.
+    // A line's key as a lookup sees it: its length (kNoKey for a line without "=") and a
+    // hash that ignores letter case, so that a lookup compares few keys in full.
+    struct KeyTag {
+        static constexpr std::size_t kNoKey = static_cast<std::size_t>(-1);
+        std::size_t length;
+        std::size_t hash;
+        bool operator==(const KeyTag&) const = default;
+    };
+
+    // A section's lines as stored, each with its key's tag, and an open-addressing table
+    // from key to the last line that has it (rebuilt on demand after a line is erased).
     struct Section {
         std::string name;
         std::vector<std::string> lines;
-        mutable std::unordered_map<std::string, std::size_t> keyIndex;
-        mutable bool indexValid = false;
+        std::vector<KeyTag> tags;
+        mutable std::vector<int> slots;
+        mutable std::size_t slotsUsed = 0;
 
-        int FindKey(const std::string& key) const;
+        // The last line with that key (the last occurrence wins), or -1.
+        int FindKey(std::string_view key) const;
         void AddLine(std::string line);
+        void EraseLine(std::size_t index);
+
+    private:
+        std::string_view KeyOf(std::size_t line) const;
+        // The slot of `key`, or the empty slot where it would go.
+        std::size_t Probe(std::string_view key, const KeyTag& tag) const;
+        void Index(std::size_t line) const;
+        void Rebuild() const;
     };
 
-    Section* FindSection(const std::string& name);
-    const Section* FindSection(const std::string& name) const;
+    Section* FindSection(std::string_view name);
+    const Section* FindSection(std::string_view name) const;
 
     std::string fileName_;
     std::vector<Section> sections_;

@@ -11,7 +11,7 @@ namespace {
 
 // The file of a registry key, relative to the config folder. Subkeys named with "\"
 // become folders; nothing in a key may lead outside the store's folder.
-std::string KeyPath(const std::string& key) {
+std::string KeyPath(std::string_view key) {
     const std::string root = RegistryRoot;
     if (key.compare(0, root.size(), root) != 0) {
         throw Exception("Settings key outside \"" + root + "\": \"" + Cp932ToUtf8(key) + "\"");
@@ -47,30 +47,30 @@ std::string TUserConfigStore::ConfigRoot() {
     return std::string(home != nullptr ? home : "") + "/.config";
 }
 
-TUserConfigStore::TUserConfigStore(const std::string& key)
+TUserConfigStore::TUserConfigStore(std::string_view key)
     : ini_(ConfigRoot() + "/" + KeyPath(key)) {}
 
-std::string TUserConfigStore::ReadString(const std::string& section, const std::string& key,
-                                         const std::string& fallback) const {
-    return ini_.ReadString(section, key, fallback);
+std::optional<std::string_view> TUserConfigStore::Lookup(std::string_view section,
+                                                         std::string_view key) const {
+    return ini_.Lookup(section, key);
 }
 
-void TUserConfigStore::WriteString(const std::string& section, const std::string& key,
+void TUserConfigStore::WriteString(std::string_view section, std::string_view key,
                                    const std::string& value) {
     ini_.WriteString(section, key, value);
     UpdateFile();
 }
 
-std::vector<std::string> TUserConfigStore::ReadSection(const std::string& section) const {
+std::vector<std::string> TUserConfigStore::ReadSection(std::string_view section) const {
     return ini_.ReadSection(section);
 }
 
-void TUserConfigStore::DeleteKey(const std::string& section, const std::string& key) {
+void TUserConfigStore::DeleteKey(std::string_view section, std::string_view key) {
     ini_.DeleteKey(section, key);
     UpdateFile();
 }
 
-void TUserConfigStore::EraseSection(const std::string& section) {
+void TUserConfigStore::EraseSection(std::string_view section) {
     ini_.EraseSection(section);
     UpdateFile();
 }

@@ -18,18 +18,18 @@ class TUserConfigStore : public TCustomIniFile {
     // `key` is a full registry key in CP932 starting with RegistryRoot. A key outside the
     // root, or one whose parts would leave the store's folder (".", "..", empty parts),
     // throws Exception.
-    explicit TUserConfigStore(const std::string& key);
+    explicit TUserConfigStore(std::string_view key);
 
     static std::string ConfigRoot();
     const std::string& Path() const { return ini_.FileName(); }
 
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& fallback) const override;
-    void WriteString(const std::string& section, const std::string& key,
+    std::optional<std::string_view> Lookup(std::string_view section,
+                                           std::string_view key) const override;
+    void WriteString(std::string_view section, std::string_view key,
                      const std::string& value) override;
-    std::vector<std::string> ReadSection(const std::string& section) const override;
-    void DeleteKey(const std::string& section, const std::string& key) override;
-    void EraseSection(const std::string& section) override;
+    std::vector<std::string> ReadSection(std::string_view section) const override;
+    void DeleteKey(std::string_view section, std::string_view key) override;
+    void EraseSection(std::string_view section) override;
     void UpdateFile() override;
 
   private:

@@ -13,7 +13,7 @@ namespace {
 
 struct NamedColor {
     TColor value;
-    const char* name;
+    std::string_view name;
 };
 
 // Looked up in this order; the first name of a value is the one written.
@@ -80,7 +80,7 @@ std::string ColorToText(TColor color) {
     }
     for (const NamedColor& entry : kColorNames) {
         if (entry.value == color) {
-            return entry.name;
+            return std::string(entry.name);
         }
     }
     char text[16];
@@ -92,10 +92,12 @@ TColor TextToColor(std::string_view text) {
     if (text.empty()) {
         return clDefault;
     }
-    const std::string upper = AnsiUpperAscii(text);
-    for (const NamedColor& entry : kColorNames) {
-        if (AnsiUpperAscii(entry.name) == upper) {
-            return entry.value;
+    // Every name starts with "cl"; most values in files are "$" numbers.
+    if (text.size() > 2 && (text[0] | 0x20) == 'c' && (text[1] | 0x20) == 'l') {
+        for (const NamedColor& entry : kColorNames) {
+            if (entry.name.size() == text.size() && SameTextAscii(entry.name, text)) {
+                return entry.value;
+            }
         }
     }
     if (const auto value = ParseInt(text)) {

@@ -45,6 +45,7 @@ TEST(CommaText, Reading) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SplitCommaText(c.text), c.fields) << c.text;
+        EXPECT_EQ(CommaTextFieldCount(c.text), c.fields.size()) << c.text;
     }
 }
 

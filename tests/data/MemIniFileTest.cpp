@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "base/Cp932.h"
+
 #include "base/Encoding.h"
 #include "base/Exceptions.h"
 #include "support/ScratchDir.h"
@@ -65,6 +69,39 @@ TEST(MemIniFile, WritingReplacesInPlaceOrAppends) {
     // A value written with blanks around it reads back without them.
     TMemIniFile again("", ini.GetText());
     EXPECT_EQ(again.ReadString("A", "z", ""), "3");
+}
+
+TEST(MemIniFile, ManyKeysAgreeWithAPlainModel) {
+    // Enough keys to grow the lookup table several times, with rewrites in another letter
+    // case, deletions and a duplicate added after them.
+    TMemIniFile ini("", "");
+    std::map<std::string, std::string> model;  // upper-cased key -> value
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = "Key" + std::to_string(i);
+        ini.WriteString("S", key, std::to_string(i));
+        model[AnsiUpperAscii(key)] = std::to_string(i);
+    }
+    for (int i = 0; i < 300; i += 3) {
+        const std::string key = "KEY" + std::to_string(i);
+        ini.WriteString("s", key, "again");
+        model[key] = "again";
+    }
+    for (int i = 1; i < 300; i += 7) {
+        ini.DeleteKey("S", "key" + std::to_string(i));
+        model.erase("KEY" + std::to_string(i));
+    }
+    TMemIniFile reread("", ini.GetText() + "[S]\r\nkey8=dup\r\n");
+    model["KEY8"] = "dup";  // a second section of that name hides the first
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = "kEy" + std::to_string(i);
+        const auto it = model.find(AnsiUpperAscii(key));
+        if (i == 8) {
+            EXPECT_EQ(reread.ReadString("S", key, "-"), "dup");
+            continue;
+        }
+        EXPECT_EQ(ini.ReadString("S", key, "-"), it == model.end() ? "-" : it->second) << key;
+    }
+    EXPECT_EQ(reread.ReadString("S", "key9", "-"), "-");
 }
 
 TEST(MemIniFile, TypedValues) {
