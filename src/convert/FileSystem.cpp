@@ -71,7 +71,12 @@ class PosixFileSystem final : public FileSystem {
         return n < 0 ? errno : 0;
     }
 
-    int Flush(int fd) override { return Result(::fsync(fd)); }
+    // Starts write-back without waiting for the disk. The old file is only ever renamed,
+    // never rewritten, so a crash can at worst leave the new file short while the old bytes
+    // stay whole under the backup name; waiting for each file would multiply the run time.
+    int Flush(int fd) override {
+        return Result(::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE));
+    }
     int Close(int fd) override { return Result(::close(fd)); }
 
     int MoveToBackup(const std::string& from, const std::string& to) override {

@@ -27,7 +27,7 @@ class FileSystem {
     // Creates a new file (never an existing one) with exactly the permission bits `mode`.
     virtual int CreateTemp(const std::string& path, mode_t mode, int& fd) = 0;
     virtual int Write(int fd, const char* data, std::size_t size, std::size_t& done) = 0;
-    // Puts the written bytes on the disk.
+    // Hands the written bytes to the disk (write-back started, not awaited).
     virtual int Flush(int fd) = 0;
     virtual int Close(int fd) = 0;
     // The three moves of a conversion. None of them ever replaces an existing file.
