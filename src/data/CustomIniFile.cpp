@@ -18,8 +18,7 @@ std::int32_t TCustomIniFile::ReadInteger(std::string_view section, std::string_v
     return StrToIntDef(Lookup(section, key).value_or(""), fallback);
 }
 
-bool TCustomIniFile::ReadBool(std::string_view section, std::string_view key,
-                              bool fallback) const {
+bool TCustomIniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 

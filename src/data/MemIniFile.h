@@ -65,7 +65,7 @@ class TMemIniFile : public TCustomIniFile {
         void AddLine(std::string line);
         void EraseLine(std::size_t index);
 
-    private:
+      private:
         std::string_view KeyOf(std::size_t line) const;
         // The slot of `key`, or the empty slot where it would go.
         std::size_t Probe(std::string_view key, const KeyTag& tag) const;
