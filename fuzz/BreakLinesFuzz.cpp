@@ -2,10 +2,10 @@
 // Input: eight bytes of settings, then the text.
 
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "base/Encoding.h"
 #include "text/FixedCanvas.h"
 #include "text/LineBreaks.h"
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::invalid_argument&) {
         return 0;  // wrapping by estimate without a canvas: refused as documented
     }
-    if (!kbs::test::LineFault(text, lines).empty()) {
-        std::abort();
+    if (const std::string fault = kbs::test::LineFault(text, lines); !fault.empty()) {
+        kbs::fuzz::Fail(fault);
     }
     return 0;
 }

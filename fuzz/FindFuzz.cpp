@@ -1,10 +1,11 @@
 // FindAllPositions and every binding of TStringSearch against the plain definition of the
 // search. Input: one byte of options, one byte of pattern length, then pattern and text.
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "text/ReferenceSearch.h"
 #include "text/StrSrch.h"
 
@@ -35,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            size - 2 - patternLength);
     kbs::TIntegers found;
     kbs::FindAllPositions(pattern, text, 0, found);
-    if (found != kbs::test::ReferenceSearch(pattern, kbs::ssMultiByte).All(text) ||
-        Iterate(pattern, text, options) != kbs::test::ReferenceSearch(pattern, options).All(text)) {
-        std::abort();
-    }
+    kbs::fuzz::Require(found == kbs::test::ReferenceSearch(pattern, kbs::ssMultiByte).All(text),
+                       "FindAllPositions differs from the reference search");
+    kbs::fuzz::Require(
+        Iterate(pattern, text, options) == kbs::test::ReferenceSearch(pattern, options).All(text),
+        "TStringSearch differs from the reference search");
     return 0;
 }
