@@ -1,5 +1,6 @@
 // The element value string on any bytes, in both forms, and the comma text under it. Parsing
-// never fails but with a conversion error, and what is written reads back to the same text.
+// never fails but with a conversion error, which closes the change bracket, and what is
+// written reads back to the same text.
 // Input: one byte choosing the current form, the old form or the bare comma text; the text.
 
 #include <cstdint>
@@ -26,9 +27,11 @@ void CheckValueString(const std::string& text, bool oldForm) {
     kbs::SetOldViewInfoFormat(oldForm);
     const auto item = kbs::TDataItem::Create<kbs::TViewInfo>();
     try {
-        item->ParseText(text);
+        item->SetText(text);  // ParseText inside a change bracket, as the styles read
     } catch (const kbs::EConvertError&) {
-        return;  // a colour that is no colour: the one failure allowed
+        // A colour that is no colour: the one failure allowed, and it leaves no bracket open.
+        Require(item->ChangeCount() == 0, "a failed read left the change bracket open");
+        return;
     }
     const std::string written = item->GetText();
     if (!LastFieldEndsInLoneLeadByte(text)) {
